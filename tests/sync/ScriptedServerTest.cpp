@@ -7,11 +7,17 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 using namespace tavrel;
 
@@ -25,25 +31,38 @@ struct Request {
 };
 
 // Answers each complete request with the bytes the script gives; a null answer
-// means the server never answers.
+// means the server never answers. With a TLS configuration it serves https.
 class ScriptedServer : public QObject {
 public:
     using Script = std::function<QByteArray(const Request&)>;
 
-    explicit ScriptedServer(Script s) : script(std::move(s))
+    explicit ScriptedServer(Script s, const std::optional<QSslConfiguration>& tls = {})
+        : script(std::move(s))
     {
-        server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server.nextPendingConnection())
+        if (tls) {
+            auto secure = std::make_unique<QSslServer>();
+            secure->setSslConfiguration(*tls);
+            server = std::move(secure);
+        } else {
+            server = std::make_unique<QTcpServer>();
+        }
+        server->listen(QHostAddress::LocalHost, 0);
+        QObject::connect(server.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket* socket = server->nextPendingConnection()) {
+                ++connections;
                 QObject::connect(socket, &QTcpSocket::readyRead, this,
                                  [this, socket] { read(socket); });
+            }
         });
+        scheme = tls ? QStringLiteral("https") : QStringLiteral("http");
     }
     QUrl url(const QString& path = QStringLiteral("/")) const
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path));
+        return QUrl(
+            QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(server->serverPort()).arg(path));
     }
     int requests = 0;
+    int connections = 0; // accepted (for https: with the handshake done)
 
 private:
     void read(QTcpSocket* socket)
@@ -72,7 +91,8 @@ private:
             socket->disconnectFromHost();
     }
 
-    QTcpServer server;
+    std::unique_ptr<QTcpServer> server;
+    QString scheme;
     Script script;
     QHash<QTcpSocket*, QByteArray> pending;
 };
@@ -120,12 +140,39 @@ QByteArray bookWithoutSyncReport(const Request& r)
                  "</d:propstat></d:response>");
 }
 
+// The same answer with its body in chunks (one with an extension) and a trailer.
+QByteArray chunked(const QByteArray& answer)
+{
+    const qsizetype head = answer.indexOf("\r\n\r\n");
+    const QByteArray body = answer.mid(head + 4);
+    QByteArray out = answer.left(answer.indexOf("\r\n")) + "\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (qsizetype at = 0; at < body.size(); at += 0xab)
+        out += QByteArray::number(qMin<qsizetype>(0xab, body.size() - at), 16) +
+               (at == 0 ? ";part=1" : "") + "\r\n" + body.mid(at, 0xab) + "\r\n";
+    return out + "0\r\nX-Checked: yes\r\n\r\n";
+}
+
+// A script that answers on a kept connection once; the next request on it
+// finds the connection closed, as when a server ends an idle one.
+ScriptedServer::Script closingKeptConnections(const ScriptedServer::Script& script)
+{
+    return [script, used = QList<QTcpSocket*>()](const Request& r) mutable {
+        if (used.contains(r.socket)) {
+            r.socket->abort();
+            return QByteArray();
+        }
+        used << r.socket;
+        return script(r);
+    };
+}
+
 struct Case {
     const char* name;
     ScriptedServer::Script script;
     DavOutcome outcome;
     const char* message; // the start of the message the user reads
     int requests;        // how many reached the server (0: the network layer may retry)
+    int connections = 0; // how many it accepted (0: not counted)
 };
 
 TEST(ScriptedServerTest, EachFaultOfTheServerEndsInItsOwnResultAndPlainWords)
@@ -176,7 +223,27 @@ TEST(ScriptedServerTest, EachFaultOfTheServerEndsInItsOwnResultAndPlainWords)
          "The server refused the change because it conflicts", 1},
         {"closed without answer", always("Connection: close"), DavOutcome::BadAnswer,
          "The server at 127.0.0.1 closed the connection", 0},
-        {"no sync report: full listing", bookWithoutSyncReport, DavOutcome::Ok, nullptr, 2},
+        // Both requests over one connection the server keeps open.
+        {"no sync report: full listing", bookWithoutSyncReport, DavOutcome::Ok, nullptr, 2, 1},
+        {"chunked answers", [](const Request& r) { return chunked(bookWithoutSyncReport(r)); },
+         DavOutcome::Ok, nullptr, 2, 1},
+        {"interim answers first",
+         [](const Request& r) {
+             return "HTTP/1.1 100 Continue\r\n\r\n" + bookWithoutSyncReport(r);
+         },
+         DavOutcome::Ok, nullptr, 2, 1},
+        {"answers without length end at close",
+         [](const Request& r) {
+             const QByteArray whole = bookWithoutSyncReport(r);
+             return "HTTP/1.0 207 Multi-Status\r\nConnection: close\r\n\r\n" +
+                    whole.mid(whole.indexOf("\r\n\r\n") + 4);
+         },
+         DavOutcome::Ok, nullptr, 2, 2},
+        {"a kept connection closed meanwhile: sent again on a new one",
+         closingKeptConnections(bookWithoutSyncReport), DavOutcome::Ok, nullptr, 3, 2},
+        {"chunked huge",
+         always(chunked(http("207 Multi-Status", QByteArray(1024 * 1024 + 1, ' ')))),
+         DavOutcome::TooLarge, tooLarge, 1},
         {"answers exactly as large as allowed",
          [](const Request& r) { return padded(bookWithoutSyncReport(r), 1024 * 1024); },
          DavOutcome::Ok, nullptr, 2},
@@ -205,6 +272,9 @@ TEST(ScriptedServerTest, EachFaultOfTheServerEndsInItsOwnResultAndPlainWords)
         EXPECT_FALSE(result.message.contains(settings.password));
         if (c.requests > 0) {
             EXPECT_EQ(server.requests, c.requests);
+        }
+        if (c.connections > 0) {
+            EXPECT_EQ(server.connections, c.connections);
         }
         if (result.ok()) {
             EXPECT_TRUE(changes.complete);
@@ -236,6 +306,57 @@ TEST(ScriptedServerTest, PlainHttpToAnotherMachineIsRefusedBeforeAnythingIsSent)
     CardDavClient allowed(settings);
     EXPECT_NE(allowed.discover(books).outcome, DavOutcome::InsecureRefused);
     EXPECT_EQ(allowed.requestCount(), 1);
+}
+
+// A self-signed certificate for 127.0.0.1 (valid 2000 to 2100) and its key.
+const char testCertificate[] = "-----BEGIN CERTIFICATE-----\n"
+                               "MIIBZzCCAQ2gAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4w\n"
+                               "LjEwIBcNMDAwMTAxMDAwMDAwWhgPMjEwMDAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM\n"
+                               "CTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABHjQ624BS1HEtbvY\n"
+                               "c/xfZaDt1MzGIIA1o7XOZud3zNjJia3pEF4YoxID/F9Kr5jZ/GbRF8noA8smqpWx\n"
+                               "Cw7JUoWjTjBMMA8GA1UdEwEB/wQFMAMBAf8wGgYDVR0RBBMwEYcEfwAAAYIJbG9j\n"
+                               "YWxob3N0MB0GA1UdDgQWBBQoqjFjbeOhPDk/IZqBb49PBQzTLzAKBggqhkjOPQQD\n"
+                               "AgNIADBFAiEAhBTY99/1BcmgbaVtd4eC2oCjJXGQWkfoOah+f2xXqHoCIHptNfe/\n"
+                               "FoGdaVEH7kCwj/qHcqBrzmpPFZjWpVTd5HJS\n"
+                               "-----END CERTIFICATE-----\n";
+const char testKey[] = "-----BEGIN PRIVATE KEY-----\n"
+                       "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgqkN2mPdLIFQNO7do\n"
+                       "9FGp+8LGsEjE0hSNM6UZeZV1nM+hRANCAAR40OtuAUtRxLW72HP8X2Wg7dTMxiCA\n"
+                       "NaO1zmbnd8zYyYmt6RBeGKMSA/xfSq+Y2fxm0RfJ6APLJqqVsQsOyVKF\n"
+                       "-----END PRIVATE KEY-----\n";
+
+// https: a server whose certificate no known authority signed gets nothing; once
+// its certificate is trusted, requests go, kept open over one connection.
+TEST(ScriptedServerTest, HttpsGoesOnlyToAServerWhoseCertificateIsTrusted)
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(testCertificate));
+    tls.setPrivateKey(QSslKey(testKey, QSsl::Ec));
+    ScriptedServer server(bookWithoutSyncReport, tls);
+    DavSettings settings;
+    settings.server = server.url();
+    settings.user = QStringLiteral("ann");
+    settings.password = QStringLiteral("s3cret-pw");
+    settings.timeoutMs = 5000;
+    DavChanges changes;
+    const DavResult refused =
+        CardDavClient(settings).listChanges(server.url(QStringLiteral("/book/")), {}, changes);
+    EXPECT_EQ(refused.outcome, DavOutcome::TlsFailed);
+    EXPECT_EQ(refused.message, "The certificate of 127.0.0.1 could not be verified, so nothing "
+                               "was sent to it.");
+    EXPECT_EQ(server.requests, 0);
+
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = before;
+    trusting.addCaCertificate(QSslCertificate(testCertificate));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const DavResult listed =
+        CardDavClient(settings).listChanges(server.url(QStringLiteral("/book/")), {}, changes);
+    QSslConfiguration::setDefaultConfiguration(before);
+    EXPECT_TRUE(listed.ok()) << listed.message.toStdString();
+    EXPECT_EQ(changes.changed.size(), 2);
+    EXPECT_EQ(server.requests, 2);
+    EXPECT_EQ(server.connections, 1);
 }
 
 } // namespace
