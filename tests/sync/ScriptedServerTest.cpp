@@ -1,5 +1,6 @@
 // The client against a small loopback server that answers what each case scripts:
 // what a real server will not do on demand.
+#include "ScriptedServer.h"
 #include "support/TestEnv.h"
 #include "sync/CardDavClient.h"
 #include "sync/SyncPass.h"
@@ -7,10 +8,6 @@
 
 #include <QDeadlineTimer>
 #include <QHash>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslKey>
-#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -20,125 +17,9 @@
 #include <optional>
 
 using namespace tavrel;
+using namespace tavrel::test;
 
 namespace {
-
-struct Request {
-    QByteArray method, path, body;
-    QTcpSocket* socket; // for an answer given later
-};
-
-// Answers each complete request with the bytes the script gives; a null answer
-// means the server never answers. With a TLS configuration it serves https.
-class ScriptedServer : public QObject {
-public:
-    using Script = std::function<QByteArray(const Request&)>;
-
-    explicit ScriptedServer(Script s, const std::optional<QSslConfiguration>& tls = {})
-        : script(std::move(s))
-    {
-        server.reset(tls ? new QSslServer : new QTcpServer);
-        if (tls)
-            static_cast<QSslServer*>(server.get())->setSslConfiguration(*tls);
-        server->listen(QHostAddress::LocalHost, 0);
-        QObject::connect(server.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
-            while (QTcpSocket* socket = server->nextPendingConnection()) {
-                ++connections;
-                QObject::connect(socket, &QTcpSocket::readyRead, this,
-                                 [this, socket] { read(socket); });
-            }
-        });
-        scheme = tls ? QStringLiteral("https") : QStringLiteral("http");
-    }
-    QUrl url(const QString& path = QStringLiteral("/")) const
-    {
-        return QUrl(
-            QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(server->serverPort()).arg(path));
-    }
-    // A client's settings for this server, with a password no message may show.
-    DavSettings settings(int timeoutMs = 5000) const
-    {
-        return {url(), QStringLiteral("ann"), QStringLiteral("s3cret-pw"), false, timeoutMs};
-    }
-    int requests = 0;
-    int connections = 0; // accepted (for https: with the handshake done)
-
-private:
-    void read(QTcpSocket* socket)
-    {
-        QByteArray& buffer = pending[socket];
-        buffer += socket->readAll();
-        const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
-        if (headEnd < 0)
-            return;
-        const QByteArray head = buffer.left(headEnd);
-        qsizetype length = 0;
-        for (const QByteArray& line : head.split('\n'))
-            if (line.toLower().startsWith("content-length:"))
-                length = line.mid(15).trimmed().toLongLong();
-        if (buffer.size() < headEnd + 4 + length)
-            return;
-        const QList<QByteArray> first = head.left(head.indexOf('\r')).split(' ');
-        const Request request{first.value(0), first.value(1), buffer.mid(headEnd + 4, length),
-                              socket};
-        buffer.remove(0, headEnd + 4 + length);
-        ++requests;
-        const QByteArray answer = script(request);
-        if (!answer.isNull())
-            socket->write(answer);
-        if (answer.contains("Connection: close"))
-            socket->disconnectFromHost();
-    }
-
-    std::unique_ptr<QTcpServer> server;
-    QString scheme;
-    Script script;
-    QHash<QTcpSocket*, QByteArray> pending;
-};
-
-QByteArray http(const QByteArray& status, const QByteArray& body, const QByteArray& extra = {})
-{
-    return "HTTP/1.1 " + status + "\r\nContent-Type: application/xml\r\nContent-Length: " +
-           QByteArray::number(body.size()) + "\r\n" + extra + "\r\n" + body;
-}
-
-QByteArray multi(const QByteArray& responses)
-{
-    return http("207 Multi-Status", "<?xml version=\"1.0\"?><d:multistatus xmlns:d=\"DAV:\">" +
-                                        responses + "</d:multistatus>");
-}
-
-// A script that gives every request the same answer.
-ScriptedServer::Script always(const QByteArray& answer)
-{
-    return [answer](const Request&) { return answer; };
-}
-
-QByteArray bodyOf(const QByteArray& answer)
-{
-    return answer.mid(answer.indexOf("\r\n\r\n") + 4);
-}
-
-// A book that offers no sync-collection report, with two cards.
-QByteArray bookWithoutSyncReport(const Request& r)
-{
-    if (r.body.contains("supported-report-set"))
-        return multi("<d:response><d:href>/book/</d:href><d:propstat><d:prop>"
-                     "<d:supported-report-set><d:supported-report><d:report><d:expand-property/>"
-                     "</d:report></d:supported-report></d:supported-report-set></d:prop>"
-                     "<d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>");
-    return multi("<d:response><d:href>/book/</d:href><d:propstat><d:prop><d:resourcetype>"
-                 "<d:collection/></d:resourcetype><d:getetag>\"c\"</d:getetag></d:prop>"
-                 "<d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>"
-                 "<d:response><d:href>/book/a.vcf</d:href><d:propstat><d:prop><d:resourcetype/>"
-                 "<d:getetag>\"1\"</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status>"
-                 "</d:propstat></d:response>"
-                 "<d:response><d:href>/book/b%20c.vcf</d:href><d:propstat><d:prop>"
-                 "<d:getetag>\"2\"</d:getetag></d:prop><d:status>HTTP/1.1 299 Fine</d:status>"
-                 "</d:propstat></d:response>"
-                 "<d:response><d:href>/book/gone.vcf</d:href><d:propstat><d:prop><d:getetag/>"
-                 "</d:prop><d:status>HTTP/1.1 404 Not Found</d:status></d:propstat></d:response>");
-}
 
 // The same answer with its body in chunks (one with an extension) and a trailer.
 QByteArray chunked(const QByteArray& answer)
@@ -206,8 +87,9 @@ TEST(ScriptedServerTest, EachFaultOfTheServerEndsInItsOwnResultAndPlainWords)
          "Nothing was found at http://127.0.0.1:", 1},
         {"conflict", always(http("409 Conflict", {})), DavOutcome::Conflict,
          "The server refused the change because it conflicts", 1},
-        {"closed without answer", always("Connection: close"), DavOutcome::BadAnswer,
-         "The server at 127.0.0.1 closed the connection", 0},
+        {"closed without a whole answer",
+         always("HTTP/1.1 207 Multi-Status\r\nContent-Length: 500\r\nConnection: close\r\n\r\n<d:"),
+         DavOutcome::BadAnswer, "The server at 127.0.0.1 closed the connection", 0},
         // Both requests over one connection the server keeps open.
         {"an interim answer first, then a chunked one",
          [](const Request& r) {
@@ -308,58 +190,6 @@ TEST(ScriptedServerTest, OnlyHttpAddressesGoOutAndPlainHttpElsewhereOnlyWhenAllo
     CardDavClient allowed(settings);
     EXPECT_NE(allowed.discover(books).outcome, DavOutcome::InsecureRefused);
     EXPECT_EQ(allowed.requestCount(), 1);
-}
-
-// A self-signed certificate for 127.0.0.1 (valid 2000 to 2100) and its key.
-const char testCertificate[] = "-----BEGIN CERTIFICATE-----\n"
-                               "MIIBZzCCAQ2gAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4w\n"
-                               "LjEwIBcNMDAwMTAxMDAwMDAwWhgPMjEwMDAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM\n"
-                               "CTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABHjQ624BS1HEtbvY\n"
-                               "c/xfZaDt1MzGIIA1o7XOZud3zNjJia3pEF4YoxID/F9Kr5jZ/GbRF8noA8smqpWx\n"
-                               "Cw7JUoWjTjBMMA8GA1UdEwEB/wQFMAMBAf8wGgYDVR0RBBMwEYcEfwAAAYIJbG9j\n"
-                               "YWxob3N0MB0GA1UdDgQWBBQoqjFjbeOhPDk/IZqBb49PBQzTLzAKBggqhkjOPQQD\n"
-                               "AgNIADBFAiEAhBTY99/1BcmgbaVtd4eC2oCjJXGQWkfoOah+f2xXqHoCIHptNfe/\n"
-                               "FoGdaVEH7kCwj/qHcqBrzmpPFZjWpVTd5HJS\n"
-                               "-----END CERTIFICATE-----\n";
-const char testKey[] = "-----BEGIN PRIVATE KEY-----\n"
-                       "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgqkN2mPdLIFQNO7do\n"
-                       "9FGp+8LGsEjE0hSNM6UZeZV1nM+hRANCAAR40OtuAUtRxLW72HP8X2Wg7dTMxiCA\n"
-                       "NaO1zmbnd8zYyYmt6RBeGKMSA/xfSq+Y2fxm0RfJ6APLJqqVsQsOyVKF\n"
-                       "-----END PRIVATE KEY-----\n";
-
-// https: a server whose certificate no known authority signed gets nothing; once
-// its certificate is trusted, requests go, kept open over one connection.
-TEST(ScriptedServerTest, HttpsGoesOnlyToAServerWhoseCertificateIsTrusted)
-{
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(testCertificate));
-    tls.setPrivateKey(QSslKey(testKey, QSsl::Ec));
-    ScriptedServer server(
-        [](const Request& r) {
-            return r.path == "/old/" ? http("301 Moved", {}, "Location: /book/\r\n")
-                                     : bookWithoutSyncReport(r);
-        },
-        tls);
-    DavChanges changes;
-    const DavResult refused = CardDavClient(server.settings())
-                                  .listChanges(server.url(QStringLiteral("/book/")), {}, changes);
-    EXPECT_EQ(refused.outcome, DavOutcome::TlsFailed);
-    EXPECT_EQ(refused.message, "The certificate of 127.0.0.1 could not be verified, so nothing "
-                               "was sent to it.");
-    EXPECT_EQ(server.requests, 0);
-
-    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
-    QSslConfiguration trusting = before;
-    trusting.addCaCertificate(QSslCertificate(testCertificate));
-    QSslConfiguration::setDefaultConfiguration(trusting);
-    // Redirected from https to https: followed.
-    const DavResult listed = CardDavClient(server.settings())
-                                 .listChanges(server.url(QStringLiteral("/old/")), {}, changes);
-    QSslConfiguration::setDefaultConfiguration(before);
-    EXPECT_TRUE(listed.ok()) << listed.message.toStdString();
-    EXPECT_EQ(changes.changed.size(), 2);
-    EXPECT_EQ(server.requests, 4); // both requests redirected
-    EXPECT_EQ(server.connections, 1);
 }
 
 } // namespace
