@@ -240,19 +240,25 @@ const char testKey[] = "-----BEGIN PRIVATE KEY-----\n"
                        "NaO1zmbnd8zYyYmt6RBeGKMSA/xfSq+Y2fxm0RfJ6APLJqqVsQsOyVKF\n"
                        "-----END PRIVATE KEY-----\n";
 
-// A self-signed certificate: nothing goes until the user trusts its key; then
-// requests go (redirects followed, one connection kept), and only to that key.
-TEST(TransportTest, ASelfSignedCertificateIsTrustedOnlyByItsPin)
+// A server's TLS set-up with the self-signed certificate.
+QSslConfiguration selfSigned()
 {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(QSslCertificate(testCertificate));
     tls.setPrivateKey(QSslKey(testKey, QSsl::Ec));
+    return tls;
+}
+
+// A self-signed certificate: nothing goes until the user trusts its key; then
+// requests go (redirects followed, one connection kept), and only to that key.
+TEST(TransportTest, ASelfSignedCertificateIsTrustedOnlyByItsPin)
+{
     ScriptedServer server(
         [](const Request& r) {
             return r.path == "/book" ? http("301 Moved", {}, "Location: /book/\r\n")
                                      : bookWithoutSyncReport(r);
         },
-        tls);
+        selfSigned());
     DavChanges changes;
     const DavResult refused = CardDavClient(server.settings())
                                   .listChanges(server.url(QStringLiteral("/book/")), {}, changes);
@@ -293,20 +299,14 @@ TEST(TransportTest, ASelfSignedCertificateIsTrustedOnlyByItsPin)
 // stops; given that pin it goes on and keeps the pin with the account.
 TEST(TransportTest, TheCommandLineTrustsACertificateOnlyWhenTold)
 {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(testCertificate));
-    tls.setPrivateKey(QSslKey(testKey, QSsl::Ec));
     ScriptedServer server(
         [](const Request& r) {
             if (r.path != "/")
                 return http("404 Not Found", {});
             return multi(
-                "<d:response><d:href>/</d:href><d:propstat><d:prop><d:resourcetype>"
-                "<d:collection/><c:addressbook xmlns:c=\"urn:ietf:params:xml:ns:carddav\"/>"
-                "</d:resourcetype></d:prop><d:status>HTTP/1.1 200 OK</d:status>"
-                "</d:propstat></d:response>");
+                member("/", "<d:resourcetype><d:collection/><c:addressbook/></d:resourcetype>"));
         },
-        tls);
+        selfSigned());
     test::TestEnv env;
     env.openFile(test::people(1, 2));
     const auto run = [&env](const QStringList& args) {
